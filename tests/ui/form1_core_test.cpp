@@ -10,14 +10,10 @@
 #include "option_handlers.h"
 #include "photo_intake.h"
 #include "plain_event_pump.h"
-#include "platform/child_process.h"
-#include "platform/clock.h"
-#include "platform/code_page.h"
-#include "platform/file_system.h"
-#include "platform/process_table.h"
 #include "scripted_dialogs.h"
 #include "support/fake_form1_view.h"
 #include "support/window_fakes.h"
+#include "system_services.h"
 #include "unicode_dialogs.h"
 #include "utf8_paths.h"
 
@@ -44,11 +40,7 @@ protected:
         s.opener = &opener;
         s.dialogs = &dialogs;
         s.folders = &folders;
-        s.fileSystem = &platform::systemFileSystem();
-        s.codePage = &platform::systemCodePage();
-        s.clock = &platform::systemClock();
-        s.children = &platform::systemChildProcesses();
-        s.processes = &platform::systemProcessTable();
+        useSystemPlatform(s);
         s.settings = &settings;
         s.programFolder = "/nonexistent/program";
         s.stagingFolder = "/nonexistent/staging";

@@ -7,15 +7,11 @@
 #include "form1_core.h"
 #include "form1_window.h"
 #include "option_settings.h"
-#include "platform/child_process.h"
-#include "platform/clock.h"
-#include "platform/code_page.h"
-#include "platform/file_system.h"
 #include "platform/native_event_pump.h"
-#include "platform/process_table.h"
 #include "recording_shell.h"
 #include "scripted_dialogs.h"
 #include "shell_calls.h"
+#include "system_services.h"
 
 namespace quorvel::test {
 
@@ -41,11 +37,7 @@ public:
         services.opener = &m_opener;
         services.dialogs = &dialogs;
         services.folders = &m_folders;
-        services.fileSystem = &platform::systemFileSystem();
-        services.codePage = &platform::systemCodePage();
-        services.clock = &platform::systemClock();
-        services.children = &platform::systemChildProcesses();
-        services.processes = &platform::systemProcessTable();
+        useSystemPlatform(services);
         services.settings = &settings;
         services.programFolder = "C:\\quorvel-test";
         services.stagingFolder = "C:\\quorvel-test\\staging";
