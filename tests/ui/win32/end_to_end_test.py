@@ -109,8 +109,14 @@ def main():
                     os.path.splitext(os.path.basename(photo))[0] + ".JPG"]
 
         xtest_click.click(disp, left + 237, top + 60)
-        if x_windows.wait_for_window(disp, "Open", TIMEOUT_S) is None:
+        dialog = x_windows.wait_for_window(disp, "Open", TIMEOUT_S)
+        if dialog is None:
             sys.exit("FAIL: the click opened no open dialog")
+        # With no window manager the keys may go to the window under the pointer, so the
+        # pointer rests on the dialog's caption before anything is typed.
+        dialog_left, dialog_top = x_windows.root_position(disp, dialog)
+        xtest.fake_input(disp, X.MotionNotify, x=dialog_left + 40, y=dialog_top + 5)
+        disp.sync()
         # Typed in lower case: the drive letter needs no Shift, and wine's paths ignore case.
         typed = windows_path(photos[1]).lower()
         type_text(disp, typed + "\n")
