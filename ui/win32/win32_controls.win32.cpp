@@ -4,6 +4,7 @@
 
 #include "control_classes.h"
 #include "control_text.h"
+#include "tab_keys.h"
 
 namespace quorvel::win32 {
 
@@ -24,6 +25,7 @@ Win32Controls createControls(HWND form) {
         controls.byIndex[i] = CreateWindowExA(
             cls.extendedStyle, cls.className, text.c_str(), creationStyle(spec), 0, 0, 0, 0, form,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(i))), instance, nullptr);
+        if (cls.style & WS_TABSTOP) moveFocusOnTab(controls.byIndex[i]);
     }
     return controls;
 }

@@ -97,6 +97,39 @@ TEST_F(Win32Form1Events, TheResizeSwitchEnablesTheWidthBox) {
     EXPECT_EQ(windowText(control("txtResize")), "1600");
 }
 
+// Tab goes round the tab stops in creation order, past the hidden text boxes and a disabled
+// width box; Command1 is one of them though it lies beyond the window's edge.
+TEST_F(Win32Form1Events, TabAndShiftTabGoRoundTheTabStopsThatCanTakeTheFocus) {
+    const auto pressTab = [&](bool shift = false) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        HWND focused = GetFocus();
+        SendMessageA(focused, WM_KEYDOWN, VK_TAB, 0);
+        SendMessageA(focused, WM_CHAR, '\t', 0);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return GetFocus();
+    };
+    SetFocus(control("Text1"));
+    EXPECT_EQ(pressTab(), control("Command1"));
+    EXPECT_EQ(pressTab(), control("Text1")) << "the disabled width box is passed over";
+    DWORD start = 1, end = 0;
+    SendMessageA(control("Text1"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 2u) << "the quality box is reached with its text selected";
+    EXPECT_EQ(windowText(control("Text1")), "85") << "the tab is no character of the text";
+
+    clickLabel("Label5");
+    EXPECT_EQ(pressTab(), control("Command1"));
+    EXPECT_EQ(pressTab(), control("txtResize"));
+    EXPECT_EQ(pressTab(), control("Text1"));
+    EXPECT_EQ(pressTab(true), control("txtResize"));
+    EXPECT_EQ(pressTab(true), control("Command1"));
+}
+
 TEST_F(Win32Form1Events, ThePathLabelChoosesTheOutputFolder) {
     EXPECT_EQ(windowText(control("lblPath")), "Output Path (C:\\Output)");
     shellScript().chosenFolder = "D:\\Converted";
