@@ -10,6 +10,7 @@
 #include "png_resource.h"
 #include "resource_ids.h"
 #include "run_timer.h"
+#include "tab_keys.h"
 #include "win32_form1_view.h"
 
 namespace quorvel::win32 {
@@ -144,6 +145,10 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
             mouseButton(message, lParam);
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam != VK_TAB) break;
+            focusFirstTabStop(m_hwnd);
             return 0;
         case WM_COMMAND:
             command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));

@@ -11,4 +11,8 @@ namespace quorvel::win32 {
 // A text box reached this way has all its text selected.
 void moveFocusOnTab(HWND control);
 
+// Tab or Shift+Tab pressed while `form` itself has the focus (at start, or after a control
+// gave it up): the first tab stop, or the last, takes it.
+void focusFirstTabStop(HWND form);
+
 }  // namespace quorvel::win32

@@ -98,7 +98,8 @@ TEST_F(Win32Form1Events, TheResizeSwitchEnablesTheWidthBox) {
 }
 
 // Tab goes round the tab stops in creation order, past the hidden text boxes and a disabled
-// width box; Command1 is one of them though it lies beyond the window's edge.
+// width box; Command1 is one of them though it lies beyond the window's edge. From the window
+// itself, Tab reaches the first stop and Shift+Tab the last.
 TEST_F(Win32Form1Events, TabAndShiftTabGoRoundTheTabStopsThatCanTakeTheFocus) {
     const auto pressTab = [&](bool shift = false) {
         BYTE keys[256] = {};
@@ -112,7 +113,10 @@ TEST_F(Win32Form1Events, TabAndShiftTabGoRoundTheTabStopsThatCanTakeTheFocus) {
         SetKeyboardState(keys);
         return GetFocus();
     };
-    SetFocus(control("Text1"));
+    SetFocus(hwnd);
+    EXPECT_EQ(pressTab(true), control("Command1"));
+    SetFocus(hwnd);
+    EXPECT_EQ(pressTab(), control("Text1"));
     EXPECT_EQ(pressTab(), control("Command1"));
     EXPECT_EQ(pressTab(), control("Text1")) << "the disabled width box is passed over";
     DWORD start = 1, end = 0;
