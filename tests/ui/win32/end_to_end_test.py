@@ -107,7 +107,7 @@ def close_file_manager(disp, folder):
 SETTLED_S = 0.8
 
 
-def settled_after(disp, window, action, what):
+def settled_after(window, action, what):
     """Runs `action` (keys sent to `window`), then waits until the window's picture has changed
     and then stayed still for SETTLED_S: the keys were handled before the next are sent, however
     slow the machine."""
@@ -117,11 +117,13 @@ def settled_after(disp, window, action, what):
     action()
     if not x_windows.wait_for_change(window, rect, before, TIMEOUT_S):
         sys.exit(f"FAIL: the folder chooser did not answer {what}")
-    while True:
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
         shown = x_windows.picture(window, *rect)
         time.sleep(SETTLED_S)
         if x_windows.picture(window, *rect) == shown:
             return
+    sys.exit(f"FAIL: the folder chooser never came to rest after {what}")
 
 
 def choose_folder(disp, chooser, path):
@@ -130,10 +132,10 @@ def choose_folder(disp, chooser, path):
     the OK button to the folder tree, each typed name selects its item and the right arrow opens
     it."""
     press(disp, "Tab", shift=True)
-    settled_after(disp, chooser, lambda: type_text(disp, "/"), "the name /")
+    settled_after(chooser, lambda: type_text(disp, "/"), "the name /")
     for name in path.strip("/").split("/"):
-        settled_after(disp, chooser, lambda: press(disp, "Right"), "the right arrow")
-        settled_after(disp, chooser, lambda: type_text(disp, name), f"the name {name}")
+        settled_after(chooser, lambda: press(disp, "Right"), "the right arrow")
+        settled_after(chooser, lambda: type_text(disp, name), f"the name {name}")
     press(disp, "Return")
 
 
