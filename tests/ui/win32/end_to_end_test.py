@@ -204,6 +204,8 @@ def main():
             if not result.accepted or not result.finished:
                 sys.exit(f"FAIL: the window did not take the drop: {result}")
 
+        # In client pixels at 96 DPI: the middle of the drop area, and a point of lblPath, whose
+        # 4020 x 210 twips lie at (170, 3240) twips, (11, 216) pixels.
         drop_area = (left + 237, top + 60)
         output_path = (left + 30, top + 222)
 
